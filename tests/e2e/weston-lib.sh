@@ -23,11 +23,16 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Starts Xvfb and weston in it with one 1280 by 1024 output that fills the X screen, on a
-# private runtime folder; exports what a Wayland client needs. The desktop shell runs as users
+# Starts Xvfb and weston in it with one 1280 by 1024 output at the X screen's top-left corner, on
+# a private runtime folder; exports what a Wayland client needs. The desktop shell runs as users
 # get it, less the panel and the animations (a window drawn at once, where the tests look).
+# The X screen is a little larger than weston's window: weston's X backend takes the pointer's
+# position from the moment it enters the window and follows it by motions from there on, and a
+# window that appears under the pointer gets no such entry. So the pointer starts outside the
+# window (bottom right) and its first move enters it where the test puts it.
 start_display() {
-  start_xvfb
+  start_xvfb 1288x1032
+  xdotool mousemove 1284 1028
   WL_RUNTIME=$(mktemp -d /tmp/tarvo-weston.XXXXXX)
   local server="$WL_RUNTIME/compositor" client="$WL_RUNTIME/client"
   mkdir -m 700 "$server" "$client"
