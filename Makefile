@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The タルヴォ!! developers
 # SPDX-License-Identifier: MIT
 # Two commands: `make run` sets up, builds and starts the game; `make test` sets up, builds and
-# runs the whole suite (and the unit and widget tests once more under ASan and UBSan).
+# runs the whole suite (and the unit and widget tests once more under ASan and UBSan, and the
+# fuzzers briefly).
 BUILD      ?= build
 SAN_BUILD  ?= build-san
 FUZZ_BUILD ?= build-fuzz
@@ -9,7 +10,7 @@ FUZZ_RUNS  ?= 1000000
 CMAKE_GEN  := -G Ninja
 JOBS       ?= $(shell nproc)
 
-.PHONY: setup configure build docs run check widgets-alone test test-main test-san test-fuzz fuzz fuzz-build soak soak-valgrind soak-monkey bench gallery clean
+.PHONY: setup configure build docs run check widgets-alone test test-main main-tests test-san test-fuzz fuzz fuzz-build soak soak-valgrind soak-monkey bench gallery clean
 
 setup:
 	@bash tools/setup.sh
@@ -33,7 +34,12 @@ gallery: build
 docs: configure
 	cmake --build $(BUILD) --target docs
 
-test: test-main test-san test-fuzz
+# The whole suite. The release tree is built first; then its tests, which spend most of their
+# time waiting on the private displays of the end-to-end tests, run while the sanitizer and fuzz
+# trees build and run on the cores they leave idle. Each of the three prints its output whole
+# when it ends; the suite fails if any of them does.
+test: build
+	$(MAKE) --no-print-directory -j3 --output-sync=target main-tests test-san test-fuzz
 
 # The quick check of the edit loop: the unit and widget tests of the release tree, built alone.
 check: configure
@@ -50,6 +56,10 @@ widgets-alone: setup
 	ctest --test-dir $(WIDGETS_BUILD) --output-on-failure -j $(JOBS)
 
 test-main: build
+	$(MAKE) --no-print-directory main-tests
+
+# The release tree's tests on a tree that is already built (for `test` and `test-main`).
+main-tests:
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # A second tree with the sanitizers: the unit and widget tests only (the end-to-end
