@@ -115,6 +115,13 @@ soak-monkey: build
 	E2E_OUT=$(abspath $(BUILD))/e2e/soak-monkey TARVO_BIN_DIR=$(abspath $(BUILD))/bin \
 	  bash tests/e2e/monkey.sh $(MONKEY_EVENTS) $(SEED)
 
+# The end-to-end tests E2E_RUNS times in a row beside a CPU load (stress-ng at the lowest
+# priority on every core); stops at the first failure.
+E2E_RUNS ?= 10
+.PHONY: soak-e2e
+soak-e2e: build
+	bash tools/e2e-under-load.sh $(BUILD) $(E2E_RUNS)
+
 # The widgets' random sequence, long: SEQUENCE_STEPS steps for each of SEQUENCE_SEEDS seeds.
 SEQUENCE_STEPS ?= 25000
 SEQUENCE_SEEDS ?= 4

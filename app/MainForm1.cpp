@@ -107,7 +107,6 @@ TMainForm1::~TMainForm1() = default;
 void TMainForm1::BuildLayout()
 {
     setWindowTitle(QStringLiteral("タルヴォ!!"));
-    setWindowIcon(QIcon(QStringLiteral(":/layout/icon.png")));
     setFont(ProportionalGothic(12));
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -316,14 +315,20 @@ void TMainForm1::Button1Click()
     FReward->Button1Click();
 }
 
+void TMainForm1::SetBossForm(TBossForm1& bossForm)
+{
+    SetBossForm([&bossForm]() -> TBossForm1& { return bossForm; });
+}
+
 void TMainForm1::N5Click()
 {
     if (!BossForm1)
         return;
+    TBossForm1& decoy = BossForm1();
     // The main window leaves the taskbar and the window lists while the decoy is up: its entry
     // would name the game.
     hide();
-    BossForm1->ShowModalFullScreen();
+    decoy.ShowModalFullScreen();
     show();
 }
 

@@ -6,8 +6,8 @@
 // CLOCK_REALTIME, taken just before the program was started), the CPU time the program used
 // until then (all its threads), and the CPU time of the thread that showed the frame (the
 // GUI thread). A busy machine disturbs the CPU times far less than the first. The report goes
-// to the file named by FIRST_FRAME_OUT. tools/startup-time.sh uses it to compare the game's
-// start-up with a bare window's on the same display. With FIRST_FRAME_EXIT set, the program
+// to the file named by FIRST_FRAME_OUT. bench_startup uses it to compare the game's start-up
+// with a bare window's on the same display. With FIRST_FRAME_EXIT set, the program
 // ends right after that first frame, so that a profiler sees the start-up alone.
 //
 // Qt's X backing store shows a frame with one of the three calls wrapped here; each is passed

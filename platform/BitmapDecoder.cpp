@@ -7,6 +7,10 @@
 
 #include <bit>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 using namespace TarvoWidgets;
 
 namespace {
@@ -43,6 +47,57 @@ int Channel(std::uint32_t value, std::uint32_t mask)
     const int shift = std::countr_zero(mask);
     const std::uint64_t top = mask >> shift;
     return int(((value & mask) >> shift) * 255 / top);
+}
+
+// The little-endian 32-bit word at p.
+std::uint32_t Word(const unsigned char* p)
+{
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+}
+
+#if defined(__x86_64__)
+// The 24-bit pixels at the start of a row, four at a time with one byte shuffle of the sixteen
+// bytes from the first (SSSE3, which x86-64 processors have had since 2006; the plain loops below
+// serve the rest). Sixteen bytes hold five pixels and a third, and the reads stop where the next
+// sixteen would pass the row's end. Returns how many pixels it wrote.
+__attribute__((target("ssse3"))) std::int64_t Row24Shuffled(const unsigned char* row, QRgb* out,
+                                                             std::int64_t width)
+{
+    const __m128i order = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    const __m128i opaque = _mm_set1_epi32(int(0xFF000000u));
+    std::int64_t x = 0;
+    for (; x + 6 <= width; x += 4) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 3 * x));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_or_si128(_mm_shuffle_epi8(bytes, order), opaque));
+    }
+    return x;
+}
+
+const bool HasShuffle = __builtin_cpu_supports("ssse3");
+#endif
+
+// A row of 24-bit pixels, each blue, green and red, as opaque colours: the start shuffled where
+// the processor can, then four pixels from three whole words, in which each pixel's bytes
+// already lie in a colour's order, and the last pixels one at a time, so that no read passes the
+// row's end. (The start-up pictures are all of this kind.)
+void Row24(const unsigned char* row, QRgb* out, std::int64_t width)
+{
+    constexpr std::uint32_t Opaque = 0xFF000000u;
+    constexpr std::uint32_t Rgb = 0x00FFFFFFu;
+    std::int64_t x = 0;
+#if defined(__x86_64__)
+    if (HasShuffle)
+        x = Row24Shuffled(row, out, width);
+#endif
+    for (row += 3 * x; x + 4 <= width; x += 4, row += 12) {
+        const std::uint32_t a = Word(row), b = Word(row + 4), c = Word(row + 8);
+        out[x] = Opaque | (a & Rgb);
+        out[x + 1] = Opaque | ((a >> 24 | b << 8) & Rgb);
+        out[x + 2] = Opaque | ((b >> 16 | c << 16) & Rgb);
+        out[x + 3] = Opaque | c >> 8;
+    }
+    for (; x < width; ++x, row += 3)
+        out[x] = qRgb(row[2], row[1], row[0]);
 }
 
 } // namespace
@@ -235,7 +290,8 @@ void TBitmapDecoder::DecodeRows(QImage& image) const
         });
         break;
     case 24:
-        rows([](TRow row, std::int64_t x) { return qRgb(row[3 * x + 2], row[3 * x + 1], row[3 * x]); });
+        for (std::int64_t y = 0; y < FHeight; ++y)
+            Row24(data + y * stride, reinterpret_cast<QRgb*>(bits + ImageRow(y) * bytesPerLine), FWidth);
         break;
     default:
         rows([this](TRow row, std::int64_t x) {

@@ -108,6 +108,9 @@ std::vector<TWellFormedBitmap> WellFormedBitmaps()
     const QImage twoColour = Picture(9, 2, {White, Black, White, White, Black, Black, Black, White, White,
                                             Black, Black, White, Black, White, Black, White, White, Black});
     const QImage fiveColour = Picture(3, 2, {Red, Green, Blue, White, Black, Red});
+    // Rows of 24-bit pixels go four pixels at a time, then one at a time: a row of four pixels
+    // (and no padding), one of nine (a pixel left over) and one of three (none in fours).
+    const QImage four = Picture(4, 2, {Red, Green, Blue, White, Black, Blue, White, Green});
 
     TBitmapBuilder core = TBitmapBuilder::Packed(small, 8, Four + QList<QRgb>(252, White));   // a core palette is always full
     core.HeaderSize = 12;
@@ -126,6 +129,9 @@ std::vector<TWellFormedBitmap> WellFormedBitmaps()
         {QStringLiteral("24-bit, top-down"), TBitmapBuilder::Packed(face, 24, {}, 0, {}, true).Build(), face},
         {QStringLiteral("24-bit, gap before the pixels"), gapBeforePixels.Build(), face},
         {QStringLiteral("24-bit, 124-byte header"), v5.Build(), face},
+        {QStringLiteral("24-bit, four wide"), TBitmapBuilder::Packed(four, 24).Build(), four},
+        {QStringLiteral("24-bit, nine wide"), TBitmapBuilder::Packed(twoColour, 24).Build(), twoColour},
+        {QStringLiteral("24-bit, three wide"), TBitmapBuilder::Packed(fiveColour, 24).Build(), fiveColour},
         {QStringLiteral("1-bit"), TBitmapBuilder::Packed(twoColour, 1, {White, Black}).Build(), twoColour},
         {QStringLiteral("4-bit"), TBitmapBuilder::Packed(small, 4, Four).Build(), small},
         {QStringLiteral("8-bit, full palette"), TBitmapBuilder::Packed(small, 8, Four + QList<QRgb>(252, White)).Build(), small},
@@ -203,6 +209,9 @@ std::vector<TBitmapVariant> HostileBitmaps()
     header("pixel offset inside the header", [](TBitmapBuilder& b) { b.PixelOffset = 20; });
 
     const QImage fiveColour = Picture(3, 2, {Red, Green, Blue, White, Black, Red});
+    // Rows of 24-bit pixels go four pixels at a time, then one at a time: a row of four pixels
+    // (and no padding), one of nine (a pixel left over) and one of three (none in fours).
+    const QImage four = Picture(4, 2, {Red, Green, Blue, White, Black, Blue, White, Green});
     // Packed with sound masks, then the masks replaced: the pixels stay as they were.
     auto masked = [&](const char* name, std::uint16_t depth, std::array<std::uint32_t, 3> masks) {
         TBitmapBuilder b = TBitmapBuilder::Packed(fiveColour, depth, {}, 3, {0xF800, 0x07E0, 0x001F});

@@ -39,16 +39,16 @@ fail() {
 
 # Starts Xvfb on a free display number and exports DISPLAY; the program runs on X there.
 start_display() {
-  start_xvfb
+  start_xvfb 1280x1024
   unset QT_QPA_PLATFORM
 }
 
 # Starts Xvfb on a free display number and exports DISPLAY (a nested compositor's screen too),
-# with a screen of $1 (width x height) or 1280x1024.
+# with a screen of $1 (width x height).
 start_xvfb() {
   local fdfile="$E2E_OUT/display"
   exec 9>"$fdfile"
-  Xvfb -displayfd 9 -screen 0 "${1:-1280x1024}x24" -nolisten tcp -noreset >"$E2E_OUT/xvfb.log" 2>&1 &
+  Xvfb -displayfd 9 -screen 0 "${1}x24" -nolisten tcp -noreset >"$E2E_OUT/xvfb.log" 2>&1 &
   XVFB_PID=$!
   local deadline=$((SECONDS + 20))
   until [[ -s "$fdfile" ]]; do

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The タルヴォ!! developers
+# SPDX-License-Identifier: MIT
+# The end-to-end tests, run again and again beside a CPU load: stress-ng keeps every core busy
+# at the lowest priority while ctest runs the e2e label side by side, as `make test` does.
+# Stops at the first run that fails and keeps its output; prints each run's wall time.
+# Usage: tools/e2e-under-load.sh [build dir] [runs]   (on a built tree)
+set -euo pipefail
+build=${1:-build}
+runs=${2:-10}
+command -v stress-ng >/dev/null || { echo "stress-ng is missing: make setup installs it" >&2; exit 1; }
+nice -n 19 stress-ng --cpu "$(nproc)" --quiet &
+load=$!
+trap 'kill "$load" 2>/dev/null; wait "$load" 2>/dev/null || true' EXIT
+for ((run = 1; run <= runs; run++)); do
+  start=$SECONDS
+  log="$build/e2e-under-load-$run.log"
+  if ! ctest --test-dir "$build" -L e2e -j "$(nproc)" --output-on-failure >"$log" 2>&1; then
+    echo "run $run of $runs FAILED after $((SECONDS - start)) s; see $log"
+    grep -E "\*\*\*|FAIL" "$log" || true
+    exit 1
+  fi
+  echo "run $run of $runs passed in $((SECONDS - start)) s"
+done
