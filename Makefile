@@ -9,6 +9,9 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_RUNS  ?= 1000000
 CMAKE_GEN  := -G Ninja
 JOBS       ?= $(shell nproc)
+# The release tree's tests run two to a core: the end-to-end ones spend most of their time
+# waiting on their displays.
+TEST_JOBS  ?= $(shell echo $$(( $$(nproc) * 2 )))
 
 .PHONY: setup configure build docs run check widgets-alone test test-main main-tests test-san test-fuzz fuzz fuzz-build soak soak-valgrind soak-monkey bench gallery clean
 
@@ -60,7 +63,7 @@ test-main: build
 
 # The release tree's tests on a tree that is already built (for `test` and `test-main`).
 main-tests:
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(BUILD) --output-on-failure -j $(TEST_JOBS)
 
 # A second tree with the sanitizers: the unit and widget tests only (the end-to-end
 # tests drive the release build), so it builds only their programs; any sanitizer report fails
@@ -120,7 +123,7 @@ soak-monkey: build
 E2E_RUNS ?= 10
 .PHONY: soak-e2e
 soak-e2e: build
-	bash tools/e2e-under-load.sh $(BUILD) $(E2E_RUNS)
+	bash tools/e2e-under-load.sh $(BUILD) $(E2E_RUNS) $(TEST_JOBS)
 
 # The widgets' random sequence, long: SEQUENCE_STEPS steps for each of SEQUENCE_SEEDS seeds.
 SEQUENCE_STEPS ?= 25000

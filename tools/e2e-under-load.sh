@@ -4,10 +4,12 @@
 # The end-to-end tests, run again and again beside a CPU load: stress-ng keeps every core busy
 # at the lowest priority while ctest runs the e2e label side by side, as `make test` does.
 # Stops at the first run that fails and keeps its output; prints each run's wall time.
-# Usage: tools/e2e-under-load.sh [build dir] [runs]   (on a built tree)
+# Usage: tools/e2e-under-load.sh [build dir] [runs] [tests at once]   (on a built tree; by
+# default two tests to a core, as `make test` runs them)
 set -euo pipefail
 build=${1:-build}
 runs=${2:-10}
+jobs=${3:-$(($(nproc) * 2))}
 command -v stress-ng >/dev/null || { echo "stress-ng is missing: make setup installs it" >&2; exit 1; }
 nice -n 19 stress-ng --cpu "$(nproc)" --quiet &
 load=$!
@@ -15,7 +17,7 @@ trap 'kill "$load" 2>/dev/null; wait "$load" 2>/dev/null || true' EXIT
 for ((run = 1; run <= runs; run++)); do
   start=$SECONDS
   log="$build/e2e-under-load-$run.log"
-  if ! ctest --test-dir "$build" -L e2e -j "$(nproc)" --output-on-failure >"$log" 2>&1; then
+  if ! ctest --test-dir "$build" -L e2e -j "$jobs" --output-on-failure >"$log" 2>&1; then
     echo "run $run of $runs FAILED after $((SECONDS - start)) s; see $log"
     grep -E "\*\*\*|FAIL" "$log" || true
     exit 1
