@@ -315,20 +315,14 @@ void TMainForm1::Button1Click()
     FReward->Button1Click();
 }
 
-void TMainForm1::SetBossForm(TBossForm1& bossForm)
-{
-    SetBossForm([&bossForm]() -> TBossForm1& { return bossForm; });
-}
-
 void TMainForm1::N5Click()
 {
     if (!BossForm1)
         return;
-    TBossForm1& decoy = BossForm1();
     // The main window leaves the taskbar and the window lists while the decoy is up: its entry
     // would name the game.
     hide();
-    decoy.ShowModalFullScreen();
+    BossForm1->ShowModalFullScreen();
     show();
 }
 

@@ -7,7 +7,6 @@
 #include <QMainWindow>
 #include <QStringList>
 #include <array>
-#include <functional>
 #include <memory>
 
 class QAction;
@@ -38,11 +37,8 @@ public:
     explicit TMainForm1(TServices& services, QWidget* parent = nullptr);
     ~TMainForm1() override;
 
-    // The boss screen that F4 shows: the one given, or the one that bossForm gives when F4 first
-    // asks for it (the program builds it then, so that its start-up does not pay for a screen
-    // nobody has seen yet).
-    void SetBossForm(TBossForm1& bossForm);
-    void SetBossForm(std::function<TBossForm1&()> bossForm) { BossForm1 = std::move(bossForm); }
+    // The boss screen that F4 shows; created after the main window at start-up.
+    void SetBossForm(TBossForm1& bossForm) { BossForm1 = &bossForm; }
 
     // Controls of the layout, under their layout names.
     QFrame* Panel0 = nullptr;
@@ -99,7 +95,7 @@ private:
 
     TServices& FServices;
     std::unique_ptr<TPicturePrefetch> FStartupPictures;   // from construction until they are taken
-    std::function<TBossForm1&()> BossForm1;
+    TBossForm1* BossForm1 = nullptr;
     std::unique_ptr<TBoardView> FBoardView;
     std::unique_ptr<TMatch> FMatch;
     std::unique_ptr<TRewardSequence> FReward;

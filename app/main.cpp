@@ -1,16 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The タルヴォ!! developers
 // SPDX-License-Identifier: MIT
 // Start-up: the application object with its title and icon (which every window of the game
-// shows), the main window (which loads every start-up picture), then the event loop on the
-// title page. The boss screen is built when F4 first asks for it.
+// shows), the main window (which loads every start-up picture), the hidden boss screen, then the
+// event loop on the title page.
 #include "MainForm1.h"
 #include "platform/GameApplication.h"
 #include "platform/QtServices.h"
 #include "screens/BossForm1.h"
 
 #include <QIcon>
-
-#include <optional>
 
 using namespace TarvoWidgets;
 
@@ -23,10 +21,8 @@ int main(int argc, char** argv)
     application.setDesktopFileName(QStringLiteral("tarvo"));
     try {
         TMainForm1 MainForm1(services);
-        // Nobody sees the boss screen before F4, and building it (a text editor with a font of
-        // its own) would cost the start-up about a tenth of its time.
-        std::optional<TBossForm1> BossForm1;
-        MainForm1.SetBossForm([&BossForm1]() -> TBossForm1& { return BossForm1 ? *BossForm1 : BossForm1.emplace(); });
+        TBossForm1 BossForm1;
+        MainForm1.SetBossForm(BossForm1);
         MainForm1.show();
         return application.exec();
     } catch (...) {
