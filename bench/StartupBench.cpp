@@ -120,7 +120,8 @@ bool Start(const std::string& program, const std::string& display, TStart& start
         _exit(127);
     }
     std::string report;
-    while ((report = ReadAll(out)).empty() && Clock::now() - began < 20s)
+    // The probe writes its one line at once; a line without its end is still being written.
+    while (((report = ReadAll(out)).empty() || report.back() != '\n') && Clock::now() - began < 20s)
         std::this_thread::sleep_for(1ms);
     std::this_thread::sleep_until(began + 2s);
     // VmRSS, in kB, from the program's status.

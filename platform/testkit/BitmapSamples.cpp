@@ -209,9 +209,6 @@ std::vector<TBitmapVariant> HostileBitmaps()
     header("pixel offset inside the header", [](TBitmapBuilder& b) { b.PixelOffset = 20; });
 
     const QImage fiveColour = Picture(3, 2, {Red, Green, Blue, White, Black, Red});
-    // Rows of 24-bit pixels go four pixels at a time, then one at a time: a row of four pixels
-    // (and no padding), one of nine (a pixel left over) and one of three (none in fours).
-    const QImage four = Picture(4, 2, {Red, Green, Blue, White, Black, Blue, White, Green});
     // Packed with sound masks, then the masks replaced: the pixels stay as they were.
     auto masked = [&](const char* name, std::uint16_t depth, std::array<std::uint32_t, 3> masks) {
         TBitmapBuilder b = TBitmapBuilder::Packed(fiveColour, depth, {}, 3, {0xF800, 0x07E0, 0x001F});
