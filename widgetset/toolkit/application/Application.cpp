@@ -5,6 +5,7 @@
 #include "toolkit/application/TerminationSignal.h"
 #include "toolkit/base/ToolkitError.h"
 
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QWindow>
 #include <exception>
@@ -82,9 +83,42 @@ private:
     bool FShowAgain = false;
 };
 
+// Makes the window that a key reaches active before the key is handled, so that the key finds
+// the window's shortcuts. On Wayland Qt hears at once that the keyboard has entered a window but
+// makes the window active only a round trip to the compositor later; a key that comes with the
+// keyboard's entry (typed as the window gets the focus, or sent while the program was busy and
+// read with the entry) is handled before that, finds no active window, and a shortcut such as
+// F4 or Alt+M is lost. A window that the compositor sends keys to has the keyboard: making it
+// active is what the round trip would do, only sooner. The key is then sent again, no longer
+// as the window system's own, which QApplication passes to the shortcuts first.
+class TActivationByKeys : public QObject {
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !event->spontaneous() || !receiver->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(receiver);
+        QWidget* window = widget->window();
+        // A popup menu and a keyboard grab take the keys while another window stays active.
+        if (window == QApplication::activeWindow() || QApplication::activePopupWidget() || QWidget::keyboardGrabber())
+            return false;
+        QApplication::setActiveWindow(window);
+        if (QApplication::activeWindow() != window)
+            return false;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        QKeyEvent again(key->type(), key->key(), key->modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
+                        key->nativeModifiers(), key->text(), key->isAutoRepeat(), key->count(), key->device());
+        again.setTimestamp(key->timestamp());
+        QApplication::sendEvent(widget, &again);
+        event->setAccepted(again.isAccepted());
+        return true;
+    }
+};
+
 } // namespace
 
 struct TApplication::Private {
+    TActivationByKeys activationByKeys;
 };
 
 TApplication::TApplication(int& argc, char** argv)
@@ -93,6 +127,9 @@ TApplication::TApplication(int& argc, char** argv)
 {
     // A SIGTERM ends the event loop, so that the program ends as it does when it is closed.
     new TTerminationSignal(this);
+    // Only Wayland makes a window active later than its first keys (X reports both in order).
+    if (platformName().startsWith(QLatin1String("wayland")))
+        installEventFilter(&d->activationByKeys);
 }
 
 TApplication::~TApplication() = default;

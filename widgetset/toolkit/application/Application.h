@@ -23,6 +23,10 @@ namespace TarvoWidgets {
 class TARVOWIDGETS_EXPORT TApplication : public QApplication {
     Q_OBJECT
 public:
+    /// The application object. A SIGTERM ends its event loop as closing the program does. On
+    /// Wayland a key that reaches a window before Qt has made the window active (Qt does so a
+    /// round trip after the keyboard enters it) makes it active first, so that the window's
+    /// shortcuts see the key instead of losing it.
     TApplication(int& argc, char** argv);
     ~TApplication() override;
 
@@ -63,7 +67,8 @@ public:
     static int ExecBox(QMessageBox& box);
 
 private:
-    // Nothing yet; the room for what a later version keeps, without changing the object's size.
+    // What the application keeps, out of the header: a later version adds to it without
+    // changing the object's size.
     struct Private;
     std::unique_ptr<Private> const d;
 };
