@@ -39,10 +39,15 @@ docs: configure
 
 # The whole suite. The release tree is built first; then its tests, which spend most of their
 # time waiting on the private displays of the end-to-end tests, run while the sanitizer and fuzz
-# trees build and run on the cores they leave idle. Each of the three prints its output whole
-# when it ends; the suite fails if any of them does.
+# trees build and run on the cores they leave idle. Those two trees' compilers and fuzzers run at
+# a lower priority (BESIDE): they have no deadline, while an end-to-end test drives a real window
+# whose double-click interval, fades and waits are measured in wall time, and must not queue
+# behind four compilers for a core. Each of the three prints its output whole when it ends; the
+# suite fails if any of them does, and then ends with the end of each failed test's output, so
+# that the reason is the last thing it prints.
 test: build
-	$(MAKE) --no-print-directory -j3 --output-sync=target main-tests test-san test-fuzz
+	$(MAKE) --no-print-directory -j3 --output-sync=target BESIDE='nice -n 10' main-tests test-san test-fuzz \
+	  || { bash tools/failed-tests.sh $(BUILD); bash tools/failed-tests.sh $(SAN_BUILD); exit 1; }
 
 # The quick check of the edit loop: the unit and widget tests of the release tree, built alone.
 check: configure
@@ -75,7 +80,7 @@ main-tests:
 SAN_NO_LEAK_CHECK := ^LoadBitmap\.RefusesEveryHostileFileWithItsError$$
 test-san: setup
 	cmake -S . -B $(SAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DTARVO_SANITIZE=ON -DTARVO_BENCH=OFF
-	cmake --build $(SAN_BUILD) -j $(JOBS) --target unit_tests
+	$(BESIDE) cmake --build $(SAN_BUILD) -j $(JOBS) --target unit_tests
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS) -L unit -E '$(SAN_NO_LEAK_CHECK)'
 	ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
@@ -87,12 +92,12 @@ test-san: setup
 fuzz-build: setup
 	cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
 	  -DCMAKE_CXX_COMPILER=clang++ -DTARVO_FUZZ=ON -DTARVO_BENCH=OFF
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
+	$(BESIDE) cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
 
 # Each fuzzer keeps one core busy for its 30 s: they run $(JOBS) at a time, each into a log of its
 # own, which is shown whole when its fuzzer fails.
 test-fuzz: fuzz-build
-	ls $(FUZZ_BUILD)/fuzz/run-*.sh | xargs -P $(JOBS) -I{} sh -c \
+	ls $(FUZZ_BUILD)/fuzz/run-*.sh | $(BESIDE) xargs -P $(JOBS) -I{} sh -c \
 	  'if sh {} -max_total_time=30 -print_final_stats=1 >{}.log 2>&1; then echo "== {}: $$(grep -h number_of_executed_units {}.log)"; else cat {}.log; echo "== {} FAILED"; exit 1; fi'
 
 fuzz: fuzz-build

@@ -12,6 +12,7 @@ E2E_OUT=${E2E_OUT:-$(mktemp -d /tmp/tarvo-e2e.XXXXXX)}
 mkdir -p "$E2E_OUT"
 XVFB_PID=""
 APP_PID=""
+GAME_STARTED=""
 
 # Ends the program under test if it still runs, and waits until it has gone.
 stop_program() {
@@ -32,8 +33,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Fails the test with message $*, how far into the test it came, and the end of what the program
+# printed: on a busy machine the reason is often there.
 fail() {
-  echo "FAIL: $*" >&2
+  echo "FAIL after ${SECONDS} s: $*" >&2
+  if [[ -n "$GAME_STARTED" && -s "$E2E_OUT/game.log" ]]; then
+    echo "the program's last output:" >&2
+    tail -n 15 "$E2E_OUT/game.log" >&2
+  fi
   exit 1
 }
 
@@ -63,6 +70,7 @@ start_xvfb() {
 start_game() {
   (cd "$TARVO_BIN_DIR" && exec ./tarvo) >"$E2E_OUT/game.log" 2>&1 &
   APP_PID=$!
+  GAME_STARTED=1
 }
 
 # The id of a mapped window whose title is exactly $1; nothing when there is none.
