@@ -99,8 +99,11 @@ protected:
             return false;
         auto* widget = static_cast<QWidget*>(receiver);
         QWidget* window = widget->window();
-        // A popup menu and a keyboard grab take the keys while another window stays active.
+        // A popup menu and a keyboard grab take the keys while another window stays active; a
+        // window that a modal one blocks is not to be made active.
         if (window == QApplication::activeWindow() || QApplication::activePopupWidget() || QWidget::keyboardGrabber())
+            return false;
+        if (const QWidget* modal = QApplication::activeModalWidget(); modal && modal != window)
             return false;
         QApplication::setActiveWindow(window);
         if (QApplication::activeWindow() != window)
