@@ -14,14 +14,19 @@ XVFB_PID=""
 APP_PID=""
 GAME_STARTED=""
 
+# Asks process $1 to end, and waits until it has gone (killing it after 10 s).
+end_process() {
+  kill "$1" 2>/dev/null || true
+  local deadline=$((SECONDS + 10))
+  while kill -0 "$1" 2>/dev/null && ((SECONDS < deadline)); do sleep 0.05; done
+  kill -KILL "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
+
 # Ends the program under test if it still runs, and waits until it has gone.
 stop_program() {
   [[ -n "$APP_PID" ]] || return 0
-  kill "$APP_PID" 2>/dev/null || true
-  local deadline=$((SECONDS + 10))
-  while kill -0 "$APP_PID" 2>/dev/null && ((SECONDS < deadline)); do sleep 0.05; done
-  kill -KILL "$APP_PID" 2>/dev/null || true
-  wait "$APP_PID" 2>/dev/null || true
+  end_process "$APP_PID"
   APP_PID=""
 }
 

@@ -18,10 +18,11 @@ win=$(wait_window 'タルヴォ!!')
 (cd "$TARVO_BIN_DIR" && exec ./widget-gallery) >"$E2E_OUT/gallery.log" 2>&1 &
 GALLERY_PID=$!
 gallery=$(wait_window 'Widget gallery')
-# A stopped game would not end at the clean-up's request.
+# A stopped game would not end at the clean-up's request; the gallery ends before the
+# compositor does, or it would find its connection broken.
 end_both() {
   if [[ -n "$APP_PID" ]]; then kill -CONT "$APP_PID" 2>/dev/null || true; fi
-  kill "$GALLERY_PID" 2>/dev/null || true
+  end_process "$GALLERY_PID"
   cleanup
 }
 trap end_both EXIT
